@@ -8,6 +8,7 @@
 #include "ConfigDocument.h"
 #include "ConfigFile.h"
 #include "ConfigJson.h"
+#include "JournalRecord.h"
 #include "PortName.h"
 #include "Reporter.h"
 #include "Spelling.h"
@@ -107,11 +108,16 @@ class tst_cli : public QObject {
 
     // Runs quellix-cli to the end while the event loop serves the simulated units. Standard
     // input gets `input`, the bytes from `pauseAt` on only after a pause, as a slow pipe gives
-    // them; `inChild` runs in the child before the program starts.
-    static Run cli(const QStringList& args, const QByteArray& input = {}, qsizetype pauseAt = -1,
-                   const std::function<void()>& inChild = {}) {
+    // them; `inChild` runs in the child before the program starts. Its journal is the test's
+    // own, never the user's.
+    Run cli(const QStringList& args, const QByteArray& input = {}, qsizetype pauseAt = -1,
+            const std::function<void()>& inChild = {}) const {
         Run run;
         QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUELLIX_JOURNAL", path("journal.sqlite"));
+        env.insert("XDG_DATA_HOME", path("data"));  // the local journal a server falls back on
+        process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(QX_CLI_PATH));
         process.setArguments(args);
         if (inChild) process.setChildProcessModifier(inChild);
@@ -342,6 +348,20 @@ private slots:
         QTest::newRow("control characters")
             << QStringList{"\x1b[2Jx\ty"} << 2 << "unknown command '\\x1b[2Jx\\x09y'\n";
         QTest::newRow("short option") << QStringList{"ports", "-x"} << 2 << "unknown option '-x'\n";
+        QTest::newRow("journal: show and a listing")
+            << QStringList{"journal", "--show", "1", "--csv"} << 2 << "takes only -o FILE";
+        QTest::newRow("journal: JSON and CSV")
+            << QStringList{"journal", "--json", "--csv"} << 2 << "exclude each other";
+        QTest::newRow("journal: unknown action")
+            << QStringList{"journal", "--action", "erase"} << 2 << "not 'erase'";
+        QTest::newRow("journal: not a time")
+            << QStringList{"journal", "--since", "yesterday"} << 2 << "not 'yesterday'";
+        QTest::newRow("journal: limit 0") << QStringList{"journal", "--limit", "0"} << 2 << "'0'";
+        QTest::newRow("journal: sync to a file")
+            << QStringList{"journal", "--sync"} << 2 << "sends to a server";
+        QTest::newRow("journal option elsewhere")
+            << QStringList{"show", "f", "--since", "2026-01-01"} << 2
+            << "--since does not apply to show";
     }
     void usage() {
         QFETCH(QStringList, args);
@@ -1007,6 +1027,125 @@ private slots:
         const Run run = cli({"verify", "-p", sim->slavePath(), path("f.json")});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.err, sim->slavePath().toUtf8() + ": equal\n");
+    }
+
+    // Each unit run leaves one record, and a record gives back what the unit held.
+    void journalRecordsEachRun() {
+        const ConfigurationSet onUnit = filled(QStringLiteral("unit"), 6);
+        ConfigurationSet other = onUnit;
+        other.slaveId = 7;
+        UnitSimulator* sim = unit(onUnit);
+        QVERIFY(sim);
+        const QString port = sim->slavePath(), journal = path("runs.sqlite");
+        QVERIFY(writeFile("other.json", ConfigJson::serialize(other)));
+        const QList<QStringList> runs{{"read", "-p", port, "-o", path("got.cfg")},
+                                      {"verify", "-p", port, path("other.json")},
+                                      {"write", "-p", port, path("other.json"), "--verify"},
+                                      {"verify", "-p", "/nonexist/port", path("other.json")}};
+        for (const QStringList& args : runs)
+            QVERIFY(cli(fast(args) << "--journal" << journal).code >= 0);
+        const Run list = cli({"journal", "--json", "--journal", journal});
+        QCOMPARE(list.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+        QCOMPARE(records.size(), 4);
+        // Newest first: action, outcome, verified, differences, the unit's configuration.
+        const QList<QStringList> want{{"verify", "failed", "false", "0", "none"},
+                                      {"write", "done", "true", "0", "other"},
+                                      {"verify", "differences", "false", "1", "none"},
+                                      {"read", "done", "null", "0", "unit"}};
+        for (int i = 0; i < 4; ++i) {
+            const QJsonObject record = records[i].toObject();
+            const QJsonValue verified = record["verified"];
+            const QStringList got{
+                record["action"].toString(), record["outcome"].toString(),
+                verified.isNull()   ? "null"
+                : verified.toBool() ? "true"
+                                    : "false",
+                QString::number(record["differences"].toInt(-1)),
+                record["configuration"].isNull() ? "none"
+                : ConfigJson::parse(QJsonDocument(record["configuration"].toObject()).toJson())
+                            .set == other
+                    ? "other"
+                    : "unit"};
+            QCOMPARE(got, want[i]);
+        }
+        QCOMPARE(records[3]["sha256"].toString(), journal::fingerprint(onUnit, 32));
+        QCOMPARE(records[3]["file"].toString(), path("got.cfg"));
+        QCOMPARE(records[3]["model"].toString(), "QX-ALARM-1");
+        QVERIFY(records[0]["reason"].toString().contains("cannot open"));
+
+        // The read's configuration shows as the file it saved does, and saves as JSON.
+        const QString readId = QString::number(records[3]["id"].toInteger());
+        const Run shown = cli({"journal", "--show", readId, "--journal", journal});
+        QCOMPARE(shown.code, 0);
+        QCOMPARE(shown.out, cli({"show", path("got.cfg")}).out);
+        const QString writeId = QString::number(records[1]["id"].toInteger());
+        QCOMPARE(
+            cli({"journal", "--show", writeId, "-o", path("back.json"), "--journal", journal}).code,
+            0);
+        QCOMPARE(ConfigDocument::load(path("back.json")).set, other);
+        const Run none = cli(
+            {"journal", "--show", records[2]["id"].toVariant().toString(), "--journal", journal});
+        QCOMPARE(none.code, 5);
+        QVERIFY2(none.err.contains("holds no configuration"), none.err);
+
+        const Run csv =
+            cli({"journal", "-p", port, "--action", "verify", "--csv", "--journal", journal});
+        QCOMPARE(csv.code, 0);
+        const QList<QByteArray> lines = csv.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);  // header and the one verify on that port
+        QVERIFY2(lines[1].startsWith(records[2]["id"].toVariant().toString().toUtf8() + ','),
+                 csv.out);
+    }
+
+    // With a team's server: the run is recorded there and listed from there.
+    void journalOnServer() {
+        const QString url = qEnvironmentVariable("QX_TEST_PG_URL");
+        if (url.isEmpty()) QSKIP("no test server (QX_TEST_PG_URL)");
+        UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
+        QVERIFY(sim);
+        const QString since = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+        const Run read =
+            cli(fast({"read", "-p", sim->slavePath(), "-o", path("got.cfg"), "--journal", url}));
+        QCOMPARE(read.code, 0);
+        QVERIFY2(!read.err.contains("journal"), read.err);
+        const Run list =
+            cli({"journal", "-p", sim->slavePath(), "--since", since, "--json", "--journal", url});
+        QCOMPARE(list.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0]["action"].toString(), "read");
+        const Run sync = cli({"journal", "--sync", "--journal", url});
+        QCOMPARE(sync.code, 0);
+        QVERIFY2(sync.err.contains("0 still waiting"), sync.err);
+    }
+
+    // A journal that is off or cannot be written never changes how a transfer ends.
+    void journalNeverStopsATransfer_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("warning");  // empty: none
+        QTest::newRow("turned off")
+            << QStringList{"--journal", path("off.sqlite"), "--no-journal"} << "";
+        QTest::newRow("cannot be written")
+            << QStringList{"--journal", path("got.cfg") + "/j.sqlite"} << "not recorded";
+        QTest::newRow("password in the URL")
+            << QStringList{"--journal", "postgresql://ann:s3cret@127.0.0.1:1/db"} << "PGPASSWORD";
+        QTest::newRow("server away")
+            << QStringList{"--journal", "postgresql://ann@127.0.0.1:1/db"} << "cannot be reached";
+    }
+    void journalNeverStopsATransfer() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, warning);
+        UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
+        QVERIFY(sim);
+        QVERIFY(writeFile("got.cfg", "old"));
+        const Run run = cli(fast({"read", "-p", sim->slavePath(), "-o", path("got.cfg")}) << args);
+        QCOMPARE(run.code, 0);
+        QVERIFY(ConfigDocument::load(path("got.cfg")).ok);
+        QCOMPARE(run.err.count("quellix-cli: journal: "), warning.isEmpty() ? 0 : 1);
+        QVERIFY2(run.err.contains(warning.toUtf8()), run.err);
+        QVERIFY2(!run.err.contains("s3cret"), run.err);
+        QVERIFY(!QFile::exists(path("off.sqlite")));
     }
 };
 
