@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtSql>
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "ConfigJson.h"
 #include "Fixtures.h"
 #include "JournalRecord.h"
+#include "JournalStore.h"
 #include "PortName.h"
 #include "Reporter.h"
 #include "UnitSimulator.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(UnitFaults)
 
@@ -67,6 +71,7 @@ class tst_cli : public QObject {
 
     QTemporaryDir dir;
     std::vector<std::unique_ptr<UnitSimulator>> units;
+    QHash<QString, QString> environment;  // for the programs cli() starts, on top of the rest
 
     QString path(const QString& name) const { return dir.filePath(name); }
     bool writeFile(const QString& name, const QByteArray& bytes) const {
@@ -99,6 +104,8 @@ class tst_cli : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QUELLIX_JOURNAL", path("journal.sqlite"));
         env.insert("XDG_DATA_HOME", path("data"));  // the local journal a server falls back on
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral(QX_CLI_PATH));
         process.setArguments(args);
@@ -129,6 +136,66 @@ class tst_cli : public QObject {
         run.err = process.readAllStandardError();
         return run;
     }
+    // Runs quellix-cli like cli(), sending it `signal` at each time in `after` (ms from start).
+    Run signalled(const QStringList& args, const QList<int>& after, int signal) const {
+        Run run;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QUELLIX_JOURNAL", path("journal.sqlite"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QX_CLI_PATH), args);
+        if (!process.waitForStarted(5000)) return run;
+        for (const int ms : after)
+            QTimer::singleShot(ms, &process,
+                               [&process, signal] { ::kill(pid_t(process.processId()), signal); });
+        QEventLoop loop;
+        connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(WatchdogMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+            return run;
+        }
+        run.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+    // A journal file at `name` holding `records`, each given its id.
+    bool journalWith(const QString& name, QList<journal::Record>& records,
+                     const QString& pendingFor = {}) const {
+        QString error;
+        journal::Store store(journal::Target::parse(path(name), &error));
+        for (journal::Record& record : records)
+            if (!store.append(record, &error, pendingFor)) return false;
+        return true;
+    }
+    // A database of its own on the test server; empty when there is none.
+    QString serverUrl() const {
+        const QString url = qEnvironmentVariable("QX_TEST_PG_URL");
+        if (url.isEmpty()) return {};
+        QString error;
+        journal::Target target = journal::Target::parse(url, &error);
+        const QString name = "quellix_cli_" + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "admin");
+            db.setHostName(target.host);
+            db.setPort(target.port);
+            db.setUserName(target.user);
+            db.setDatabaseName(target.database);
+            QSqlQuery query(db);
+            if (!db.open() || !query.exec("CREATE DATABASE " + name)) return {};
+        }
+        QSqlDatabase::removeDatabase("admin");
+        target.database = name;
+        return target.display();
+    }
+    // For runs whose every reply matters, slow enough that a busy machine makes none late.
+    static QStringList steady(QStringList args) {
+        return args << "--interval"
+                    << "30";
+    }
     static QStringList fast(QStringList args) {
         return args << "--interval"
                     << "15";
@@ -136,7 +203,10 @@ class tst_cli : public QObject {
 
 private slots:
     void init() { QVERIFY(dir.isValid()); }
-    void cleanup() { units.clear(); }
+    void cleanup() {
+        units.clear();
+        environment.clear();
+    }
 
     // --- pure functions ---
 
@@ -233,7 +303,7 @@ private slots:
             {"far from all", "frob", 2, "unknown command 'frob'\n"},
             {"option letter missing", "show f --verfy", 2,
              "unknown option '--verfy'; did you mean '--verify'?\n"},
-            {"control characters", "\x1b[2Jx\ty", 2, "unknown command '\\x1b[2Jx\\x09y'\n"},
+            {"control characters", "\x1b[2Jx\ty", 2, "unknown command '\\u001b[2Jx\\ty'\n"},
             {"journal: show and a listing", "journal --show 1 --csv", 2, "takes only -o FILE"},
             {"journal: JSON and CSV", "journal --json --csv", 2, "exclude each other"},
             {"journal: unknown action", "journal --action erase", 2, "not 'erase'"},
@@ -797,7 +867,8 @@ private slots:
         QVERIFY2(restore.err.contains("written and verified"), restore.err);
         QVERIFY(sim->configuration() == original);
         const QJsonArray after = records();
-        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.size(), 4);  // the restore backed the unit up first
+        QCOMPARE(after[1]["action"].toString(), "backup");
         QCOMPARE(after[0]["action"].toString(), "restore");
         QCOMPARE(after[0]["verified"].toBool(), true);
         QCOMPARE(after[0]["sha256"].toString(), journal::fingerprint(original, 32));
@@ -856,6 +927,298 @@ private slots:
         QVERIFY2(lines[1].startsWith(verifyId.toUtf8() + ','), csv.out);
     }
 
+    // A journal that cannot be what was meant is refused before any unit is touched, its
+    // password never echoed; a mistyped URL is never taken for a file name.
+    void journalTargetRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a slash missing") << "postgresql:/tech@127.0.0.1/qx"
+                                         << "USER@HOST";
+        QTest::newRow("password, scheme in capitals") << "PostgreSQL://tech:s3cret@127.0.0.1:1/qx"
+                                                      << "PGPASSWORD";
+        QTest::newRow("other scheme with a password") << "mysql://root:s3cret@db/qx"
+                                                      << "mysql://root@db/qx: only postgresql://";
+    }
+    void journalTargetRefused() {
+        QFETCH(QString, target);
+        QFETCH(QString, says);
+        UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
+        QVERIFY(sim);
+        const QStringList commands[] = {
+            fast({"read", "-p", sim->slavePath(), "-o", path("refused.cfg"), "--journal", target}),
+            {"journal", "--journal", target}};
+        for (const QStringList& args : commands) {
+            const Run run = cli(args);
+            QCOMPARE(run.code, 2);
+            QVERIFY2(run.err.contains(says.toUtf8()) && !run.err.contains("s3cret"), run.err);
+        }
+        QVERIFY(sim->commands().isEmpty());
+        QVERIFY(!QFile::exists(path("refused.cfg")));
+        QVERIFY(!QFileInfo::exists(target.section('/', 0, 0)));  // "postgresql:" in this folder
+    }
+
+    // Texts from a shared journal or a port name print escaped in every form, and the JSON
+    // still reads back the text as stored.
+    void journalOutputEscaped() {
+        journal::Record record = journal::Record::begin(journal::Action::Read, "/dev/a\nb", "t");
+        record.model = QStringLiteral("\x1b]0;pwned\x07") + QChar(0x9d);
+        record.outcome = journal::Outcome::Failed;
+        record.reason = QStringLiteral("lost\r\x1b[2J");
+        QList<journal::Record> records{record};
+        QVERIFY(journalWith("escaped.sqlite", records));
+        auto raw = [](const QByteArray& bytes) {  // line ends and the listing's tabs aside
+            const QString text = QString::fromUtf8(bytes);
+            return std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c != u'\n' && c != u'\t' &&
+                       (c < u' ' || (c >= QChar(0x7f) && c <= QChar(0x9f)));
+            });
+        };
+        for (const QString form : {"--csv", "--json", "--limit=5"}) {
+            const Run run = cli({"journal", form, "--journal", path("escaped.sqlite")});
+            QCOMPARE(run.code, 0);
+            QVERIFY2(
+                !raw(run.out) && run.out.contains("/dev/a\\nb") && run.out.contains("\\u001b[2J"),
+                run.out);
+            // The plain listing leaves the model out.
+            QVERIFY2(form == "--limit=5" || run.out.contains("\\u001b]0;pwned\\u0007\\u009d"),
+                     run.out);
+        }
+        const Run json = cli({"journal", "--json", "--journal", path("escaped.sqlite")});
+        QCOMPARE(QJsonDocument::fromJson(json.out).array()[0].toObject()["model"].toString(),
+                 record.model);
+        const Run summary = cli(fast({"read", "-p", "/nonexist/a\nb", "-o", path("x.cfg")}));
+        QCOMPARE(summary.code, 3);
+        QVERIFY2(summary.err.contains("/nonexist/a\\nb: ") && !summary.err.contains("a\nb"),
+                 summary.err);
+    }
+
+    // A journal that cannot be written (a read-only mount; here a folder and file its user may
+    // only read) still lists, shows and restores.
+    void readOnlyJournal() {
+        const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
+        UnitSimulator* sim = unit(original);
+        QVERIFY(sim);
+        QVERIFY(QDir(dir.path()).mkdir("ro"));
+        const QString journal = path("ro/j.sqlite");
+        QCOMPARE(cli(steady({"read", "-p", sim->slavePath(), "-o", path("ro/got.cfg"), "--journal",
+                             journal}))
+                     .code,
+                 0);
+        QCOMPARE(
+            cli(steady({"write", "-p", sim->slavePath(), path("ro/got.cfg"), "--journal", journal}))
+                .code,
+            0);
+        const QStringList writable = QDir(path("ro")).entryList(QDir::Files);
+        QVERIFY(QFile::setPermissions(
+            journal, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(
+            path("ro"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(sim->slavePath(), QFile::ReadOther | QFile::WriteOther |
+                                                            QFile::ReadOwner | QFile::WriteOwner));
+        // Permissions bind root only as somebody else.
+        const auto asNobody = [] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        };
+        const Run list = cli({"journal", "--json", "--journal", journal}, {}, -1, asNobody);
+        QCOMPARE(list.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+        QCOMPARE(records.size(), 2);
+        const QString readId = QString::number(records[1]["id"].toInteger());
+        const Run shown =
+            cli({"journal", "--show", readId, "--journal", journal}, {}, -1, asNobody);
+        QCOMPARE(shown.code, 0);
+        QVERIFY(shown.out.contains("slave-id:"));
+        sim->clearReceived();
+        const Run restore =
+            cli(steady({"restore", "-p", sim->slavePath(), "--from", readId, "--journal", journal}),
+                {}, -1, asNobody);
+        QCOMPARE(restore.code, 0);
+        QVERIFY2(restore.err.contains("not recorded"), restore.err);
+        QVERIFY(!sim->commands().isEmpty());
+        QCOMPARE(QDir(path("ro")).entryList(QDir::Files), writable);  // nothing left behind
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // journal --sync: exit 5 when the local journal cannot be read; what waits for another
+    // server is named; two syncs at once each report only what they sent.
+    void syncAgainstServer() {
+        const QString url = serverUrl();
+        if (url.isEmpty()) {
+            QVERIFY2(qEnvironmentVariable("QX_REQUIRE_PG") != "1", "no test server");
+            QSKIP("needs the test server (QX_TEST_PG_URL)");
+        }
+        QString error;
+        journal::Target other = journal::Target::parse(url, &error);
+        other.host = "localhost";
+        constexpr int Waiting = 200;
+        QList<journal::Record> mine,
+            theirs{journal::Record::begin(journal::Action::Read, "B", "t")};
+        for (int i = 0; i < Waiting; ++i)
+            mine << journal::Record::begin(journal::Action::Read, QString("A%1").arg(i), "t");
+        QVERIFY(QDir().mkpath(path("data/quellix")));
+        QVERIFY(journalWith("data/quellix/journal.sqlite", mine, url));
+        QVERIFY(journalWith("data/quellix/journal.sqlite", theirs, other.display()));
+        const QStringList sync{"journal", "--sync", "--journal", url};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            db.setDatabaseName(path("data/quellix/journal.sqlite"));
+            QSqlQuery query(db);
+            QVERIFY(db.open() && query.exec("BEGIN IMMEDIATE"));
+            const Run locked = cli(sync);
+            QCOMPARE(locked.code, 5);
+            QVERIFY2(locked.err.contains("cannot be read"), locked.err);
+            query.exec("ROLLBACK");
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QList<std::shared_ptr<QProcess>> syncs;
+        for (int i = 0; i < 2; ++i) {
+            auto process = std::make_shared<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME", path("data"));
+            process->setProcessEnvironment(env);
+            process->start(QStringLiteral(QX_CLI_PATH), sync);
+            syncs << process;
+        }
+        int sent = 0;
+        const QRegularExpression said("(\\d+) sent to .*, 0 still waiting");
+        for (const auto& process : syncs) {
+            QVERIFY(process->waitForFinished(WatchdogMs));
+            QCOMPARE(process->exitCode(), 0);
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            QVERIFY2(err.contains("1 waiting for " + other.display()), qPrintable(err));
+            const QRegularExpressionMatch match = said.match(err);
+            QVERIFY2(match.hasMatch(), qPrintable(err));
+            sent += match.captured(1).toInt();
+        }
+        QCOMPARE(sent, Waiting);
+        journal::Store server(journal::Target::parse(url, &error));
+        QVERIFY2(server.open(&error), qPrintable(error));
+        QCOMPARE(server.list({}, &error).size(), Waiting);
+    }
+
+    // Ctrl-C or SIGTERM in the middle of a write ends it after the exchange in flight (or at
+    // once on a second one), journaled as interrupted with how much was sent.
+    void interruptedWrite_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<QString>("interval");
+        QTest::newRow("SIGTERM once") << int(SIGTERM) << QList<int>{1000} << "30";
+        QTest::newRow("SIGINT twice, within one exchange")
+            << int(SIGINT) << QList<int>{1500, 1700} << "1000";
+    }
+    void interruptedWrite() {
+        QFETCH(int, signal);
+        QFETCH(QList<int>, after);
+        QFETCH(QString, interval);
+        const ConfigurationSet before = filled(QStringLiteral("unit"), 6);
+        UnitSimulator* sim = unit(before);
+        QVERIFY(sim);
+        QVERIFY(writeFile("new.json", ConfigJson::serialize(filled(QStringLiteral("new"), 2))));
+        const QString journal = path(QString("interrupted%1.sqlite").arg(after.size()));
+        const Run run = signalled({"write", "-p", sim->slavePath(), path("new.json"), "--interval",
+                                   interval, "--journal", journal},
+                                  after, signal);
+        QCOMPARE(run.code, 4);
+        QVERIFY2(run.err.contains("interrupted; the unit may hold part of it"), run.err);
+        const QJsonArray records =
+            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0]["action"].toString(), "write");
+        QCOMPARE(records[0]["outcome"].toString(), "failed");
+        QCOMPARE(records[0]["reason"].toString(), "interrupted; the unit may hold part of it");
+        const int sent = records[0]["settingsSent"].toInt(-1);
+        QVERIFY2(sent >= 0 && sent < 98, qPrintable(QString::number(sent)));
+        QCOMPARE(sim->commands().size() - 1, sent);  // the probe aside, the one in flight counted
+        QVERIFY(records[0]["configuration"].isObject());
+    }
+
+    // A reason is kept as a code and in English whatever language the run spoke, and shown in
+    // the reader's.
+    void reasonInReadersLanguage() {
+        const QString journal = path("language.sqlite");
+        QVERIFY(writeFile("language.json", ConfigJson::serialize(filled(QStringLiteral("f"), 2))));
+        const QStringList list{"journal", "--journal", journal};
+        const QStringList german[] = {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}};
+        for (const QStringList& variable : german)
+            environment.insert(variable[0], variable[1]);
+        const Run run = cli(
+            fast({"verify", "-p", "/nonexist/port", path("language.json"), "--journal", journal}));
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("kann nicht geöffnet werden: "), run.err);
+        const Run inGerman = cli(list);
+        environment.clear();
+        const QJsonArray records =
+            QJsonDocument::fromJson(cli(QStringList(list) << "--json").out).array();
+        QCOMPARE(records.size(), 1);
+        const QString english = records[0]["reason"].toString();
+        QVERIFY2(english.startsWith("cannot open: "), qPrintable(english));
+        QCOMPARE(records[0]["reasonCode"].toString(), "cannot-open");
+        // On one line in the listing; the system's words in whatever language they came.
+        const QString detail = english.mid(QString("cannot open: ").size()).simplified();
+        QVERIFY2(cli(list).out.contains(("failed: cannot open: " + detail).toUtf8()),
+                 cli(list).out);
+        QVERIFY2(inGerman.out.contains(("kann nicht geöffnet werden: " + detail).toUtf8()),
+                 inGerman.out);
+    }
+
+    // A record kept from another port or model is written only with --force; a restore backs
+    // the unit up first unless told not to, and names the record it restored.
+    void restoreChecksTheUnit_data() {
+        QTest::addColumn<QString>("keptFrom");  // PORT: the unit's own
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("actions");  // journaled, oldest first
+        const QString own = "QX-ALARM-1";
+        QTest::newRow("same unit")
+            << "PORT" << own << QStringList() << 0 << QStringList{"backup done", "restore done"};
+        QTest::newRow("same unit, --no-backup")
+            << "PORT" << own << QStringList{"--no-backup"} << 0 << QStringList{"restore done"};
+        QTest::newRow("another port")
+            << "/dev/elsewhere" << own << QStringList() << 2 << QStringList();
+        QTest::newRow("another model")
+            << "PORT"
+            << "QX-OTHER" << QStringList() << 2 << QStringList{"backup failed"};
+        QTest::newRow("another port and model, --force")
+            << "/dev/elsewhere"
+            << "QX-OTHER" << QStringList{"--force"} << 0
+            << QStringList{"backup done", "restore done"};
+    }
+    void restoreChecksTheUnit() {
+        QFETCH(QString, keptFrom);
+        QFETCH(QString, model);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, actions);
+        const ConfigurationSet before = filled(QStringLiteral("unit"), 6);
+        const ConfigurationSet kept = filled(QStringLiteral("kept"), 2);
+        UnitSimulator* sim = unit(before);
+        QVERIFY(sim);
+        const QString journal = path(QString("restore-%1.sqlite").arg(QTest::currentDataTag()));
+        journal::Record source = journal::Record::begin(
+            journal::Action::Backup, keptFrom == "PORT" ? sim->slavePath() : keptFrom, "t");
+        source.model = model;
+        source.setConfiguration(kept, 32);
+        QList<journal::Record> records{source};
+        QVERIFY(journalWith(QFileInfo(journal).fileName(), records));
+        const Run run =
+            cli(steady(QStringList{"restore", "-p", sim->slavePath(), "--from",
+                                   QString::number(records[0].id), "--journal", journal} +
+                       options));
+        QCOMPARE(run.code, code);
+        if (code == 2) QVERIFY2(run.err.contains("--force writes it all the same"), run.err);
+        QCOMPARE(sim->configuration(), code == 0 ? kept : before);
+        const QJsonArray listed =
+            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        QStringList got;
+        for (qsizetype i = listed.size() - 2; i >= 0; --i)  // oldest first, the source aside
+            got << listed[i]["action"].toString() + ' ' + listed[i]["outcome"].toString();
+        QCOMPARE(got, actions);
+        if (code == 0) QCOMPARE(listed[0]["sourceId"].toInteger(), records[0].id);
+    }
+
     // A journal that is off or cannot be written never changes how a transfer ends.
     void journalNeverStopsATransfer_data() {
         QTest::addColumn<QStringList>("args");
@@ -864,8 +1227,6 @@ private slots:
             << QStringList{"--journal", path("off.sqlite"), "--no-journal"} << "";
         QTest::newRow("cannot be written")
             << QStringList{"--journal", path("got.cfg") + "/j.sqlite"} << "not recorded";
-        QTest::newRow("password in the URL")
-            << QStringList{"--journal", "postgresql://ann:s3cret@127.0.0.1:1/db"} << "PGPASSWORD";
     }
     void journalNeverStopsATransfer() {
         QFETCH(QStringList, args);
