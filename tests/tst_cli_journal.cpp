@@ -1,0 +1,453 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
+#include <algorithm>
+#include <csignal>
+
+#include "cli/PortName.h"
+#include "cli/Reporter.h"
+#include "configfile/ConfigDocument.h"
+#include "tests/support/CliFixture.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace cli_fixture;
+
+// The command line and the journal: backups and restores, records of each run, the journal
+// command, and a journal that fails never stopping a transfer.
+class tst_cli_journal : public CliFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+    void cleanup() { clearUnits(); }
+
+    // A write of the changes from a backup, then a restore of that backup, gives the unit back;
+    // a verify keeps no configuration, so there is nothing to restore from it. (What goes out
+    // and what is read back is tst_unitrun's; here that the options reach the run.)
+    void backupThenRestore() {
+        const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
+        UnitSimulator* sim = unit(original);
+        QVERIFY(sim);
+        const QString port = sim->slavePath(), journal = path("restore.sqlite");
+        QVERIFY(QDir(dir.path()).mkdir("backups"));
+        ConfigurationSet edited = original;
+        edited.phoneNo[0] = QStringLiteral("5550100");
+        edited.channelMessage[63] = QStringLiteral("gate");
+        QVERIFY(writeFile("new.json", ConfigJson::serialize(edited)));
+        const Run write = cli(fast({"write", "-p", port, path("new.json"), "--backup-dir",
+                                    path("backups"), "--changed-only", "--journal", journal}));
+        QCOMPARE(write.code, 0);
+        QVERIFY2(write.err.contains("written, 2 of 98 settings sent"), write.err);
+        QVERIFY(sim->configuration() == edited);
+        const QStringList saved = QDir(path("backups")).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(saved[0].startsWith(QFileInfo(port).fileName() + '-'), qPrintable(saved[0]));
+        QCOMPARE(readFile("backups/" + saved[0]), ConfigJson::serialize(original));
+        auto records = [&] {
+            return QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out)
+                .array();
+        };
+        auto restoreFrom = [&](const QJsonValue& record) {
+            sim->clearReceived();
+            return cli(
+                fast({"restore", "-p", port, "--from", QString::number(record["id"].toInteger()),
+                      "--verify", "--journal", journal}));
+        };
+        const QJsonArray before = records();
+        QCOMPARE(before.size(), 2);  // newest first
+        QCOMPARE(before[1]["action"].toString(), "backup");
+        QCOMPARE(before[1]["file"].toString(), path("backups/" + saved[0]));
+        const Run restore = restoreFrom(before[1]);
+        QCOMPARE(restore.code, 0);
+        QVERIFY2(restore.err.contains("written and verified"), restore.err);
+        QVERIFY(sim->configuration() == original);
+        const QJsonArray after = records();
+        QCOMPARE(after.size(), 4);  // the restore backed the unit up first
+        QCOMPARE(after[1]["action"].toString(), "backup");
+        QCOMPARE(after[0]["action"].toString(), "restore");
+        QCOMPARE(after[0]["verified"].toBool(), true);
+        QCOMPARE(after[0]["sha256"].toString(), journal::fingerprint(original, 32));
+
+        QCOMPARE(cli(fast({"verify", "-p", port, path("new.json"), "--journal", journal})).code, 1);
+        const Run refused = restoreFrom(records()[0]);
+        QCOMPARE(refused.code, 5);
+        QVERIFY2(refused.err.contains("holds no configuration"), refused.err);
+        QVERIFY(sim->commands().isEmpty());
+    }
+
+    // Each unit run leaves one record, a port that would not open too; a record that holds a
+    // configuration shows and saves it as the file the read saved does.
+    void journalRecordsEachRun() {
+        const ConfigurationSet onUnit = filled(QStringLiteral("unit"), 6);
+        ConfigurationSet other = onUnit;
+        other.slaveId = 7;
+        UnitSimulator* sim = unit(onUnit);
+        QVERIFY(sim);
+        const QString port = sim->slavePath(), journal = path("runs.sqlite");
+        QVERIFY(writeFile("other.json", ConfigJson::serialize(other)));
+        const QList<QStringList> runs{{"read", "-p", port, "-o", path("got.cfg")},
+                                      {"verify", "-p", port, path("other.json")},
+                                      {"verify", "-p", "/nonexist/port", path("other.json")}};
+        for (const QStringList& args : runs)
+            QVERIFY(cli(fast(args) << "--journal" << journal).code >= 0);
+        const Run list = cli({"journal", "--json", "--journal", journal});
+        QCOMPARE(list.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+        QStringList got;  // newest first
+        for (const QJsonValue& record : records)
+            got << record["action"].toString() + ' ' + record["outcome"].toString();
+        QCOMPARE(got, (QStringList{"verify failed", "verify differences", "read done"}));
+        QVERIFY(records[0]["reason"].toString().contains("cannot open"));
+        QCOMPARE(records[2]["file"].toString(), path("got.cfg"));
+        QCOMPARE(records[2]["model"].toString(), "QX-ALARM-1");
+
+        const QString readId = QString::number(records[2]["id"].toInteger());
+        const Run shown = cli({"journal", "--show", readId, "--journal", journal});
+        QCOMPARE(shown.code, 0);
+        QCOMPARE(shown.out, cli({"show", path("got.cfg")}).out);
+        QCOMPARE(
+            cli({"journal", "--show", readId, "-o", path("back.json"), "--journal", journal}).code,
+            0);
+        QCOMPARE(ConfigDocument::load(path("back.json")).set, onUnit);
+        const QString verifyId = records[1]["id"].toVariant().toString();
+        const Run none = cli({"journal", "--show", verifyId, "--journal", journal});
+        QCOMPARE(none.code, 5);
+        QVERIFY2(none.err.contains("holds no configuration"), none.err);
+
+        const Run csv =
+            cli({"journal", "-p", port, "--action", "verify", "--csv", "--journal", journal});
+        QCOMPARE(csv.code, 0);
+        const QList<QByteArray> lines = csv.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);  // header and the one verify on that port
+        QVERIFY2(lines[1].startsWith(verifyId.toUtf8() + ','), csv.out);
+    }
+
+    // A write's changes against its backup and a verify's differences, as the journal keeps
+    // them, printed with nothing a terminal would act on.
+    void journalChanges() {
+        const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
+        UnitSimulator* sim = unit(original);
+        QVERIFY(sim);
+        const QString port = sim->slavePath(), journal = path("changes.sqlite");
+        ConfigurationSet edited = original;
+        edited.phoneNo[2] = QStringLiteral("5550100");
+        edited.channelMessage[11] = QStringLiteral("gate\x1b]0;x\x07");
+        QVERIFY(writeFile("new.json", ConfigJson::serialize(edited)));
+        QVERIFY(writeFile("old.json", ConfigJson::serialize(original)));
+        QCOMPARE(
+            cli(fast({"write", "-p", port, path("new.json"), "--backup", "--journal", journal}))
+                .code,
+            0);
+        QCOMPARE(cli(fast({"verify", "-p", port, path("old.json"), "--journal", journal})).code, 1);
+        const QJsonArray records =
+            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        QCOMPARE(records.size(), 3);  // verify, write, backup: newest first
+        auto changes = [&](int index) {
+            return cli({"journal", "--show", QString::number(records[index]["id"].toInteger()),
+                        "--changes", "--journal", journal});
+        };
+        const QByteArray phone = "phone 3: \"uni3\" -> \"5550100\"";
+        const QByteArray message = "channel 12 message: \"unit 12\" -> \"gate\\u001b]0;x\\u0007\"";
+        const Run write = changes(1);
+        QCOMPARE(write.code, 0);
+        QCOMPARE(write.out, "before: record " + QByteArray::number(records[2]["id"].toInteger()) +
+                                '\n' + phone + '\n' + message + '\n');
+        const Run verify = changes(0);
+        QCOMPARE(verify.code, 0);
+        // The file's values first, the unit's second.
+        QCOMPARE(verify.out, phone + '\n' + message + '\n');
+        const Run backup = changes(2);
+        QCOMPARE(backup.code, 5);
+        QVERIFY2(backup.err.contains("a read changes nothing"), backup.err);
+        QCOMPARE(backup.out, QByteArray());
+    }
+
+    // A journal that cannot be what was meant is refused before any unit is touched, its
+    // password never echoed; a mistyped URL is never taken for a file name.
+    void journalTargetRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a slash missing") << "postgresql:/tech@127.0.0.1/qx"
+                                         << "USER@HOST";
+        QTest::newRow("password, scheme in capitals") << "PostgreSQL://tech:s3cret@127.0.0.1:1/qx"
+                                                      << "PGPASSWORD";
+        QTest::newRow("other scheme with a password") << "mysql://root:s3cret@db/qx"
+                                                      << "mysql://root@db/qx: only postgresql://";
+    }
+
+    void journalTargetRefused() {
+        QFETCH(QString, target);
+        QFETCH(QString, says);
+        UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
+        QVERIFY(sim);
+        const QStringList commands[] = {
+            fast({"read", "-p", sim->slavePath(), "-o", path("refused.cfg"), "--journal", target}),
+            {"journal", "--journal", target}};
+        for (const QStringList& args : commands) {
+            const Run run = cli(args);
+            QCOMPARE(run.code, 2);
+            QVERIFY2(run.err.contains(says.toUtf8()) && !run.err.contains("s3cret"), run.err);
+        }
+        QVERIFY(sim->commands().isEmpty());
+        QVERIFY(!QFile::exists(path("refused.cfg")));
+        QVERIFY(!QFileInfo::exists(target.section('/', 0, 0)));  // "postgresql:" in this folder
+    }
+
+    // Texts from a shared journal or a port name print escaped in every form, and the JSON
+    // still reads back the text as stored.
+    void journalOutputEscaped() {
+        journal::Record record = journal::Record::begin(journal::Action::Read, "/dev/a\nb", "t");
+        record.model = QStringLiteral("\x1b]0;pwned\x07") + QChar(0x9d);
+        record.outcome = journal::Outcome::Failed;
+        record.reason = QStringLiteral("lost\r\x1b[2J");
+        QList<journal::Record> records{record};
+        QVERIFY(journalWith("escaped.sqlite", records));
+        auto raw = [](const QByteArray& bytes) {  // line ends and the listing's tabs aside
+            const QString text = QString::fromUtf8(bytes);
+            return std::any_of(text.begin(), text.end(), [](QChar c) {
+                return c != u'\n' && c != u'\t' &&
+                       (c < u' ' || (c >= QChar(0x7f) && c <= QChar(0x9f)));
+            });
+        };
+        for (const QString form : {"--csv", "--json", "--limit=5"}) {
+            const Run run = cli({"journal", form, "--journal", path("escaped.sqlite")});
+            QCOMPARE(run.code, 0);
+            QVERIFY2(
+                !raw(run.out) && run.out.contains("/dev/a\\nb") && run.out.contains("\\u001b[2J"),
+                run.out);
+            // The plain listing leaves the model out.
+            QVERIFY2(form == "--limit=5" || run.out.contains("\\u001b]0;pwned\\u0007\\u009d"),
+                     run.out);
+        }
+        const Run json = cli({"journal", "--json", "--journal", path("escaped.sqlite")});
+        QCOMPARE(QJsonDocument::fromJson(json.out).array()[0].toObject()["model"].toString(),
+                 record.model);
+        const Run summary = cli(fast({"read", "-p", "/nonexist/a\nb", "-o", path("x.cfg")}));
+        QCOMPARE(summary.code, 3);
+        QVERIFY2(summary.err.contains("/nonexist/a\\nb: ") && !summary.err.contains("a\nb"),
+                 summary.err);
+    }
+
+    // A journal that cannot be written (a read-only mount; here a folder and file its user may
+    // only read) still lists, shows and restores.
+    void readOnlyJournal() {
+        const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
+        UnitSimulator* sim = unit(original);
+        QVERIFY(sim);
+        QVERIFY(QDir(dir.path()).mkdir("ro"));
+        const QString journal = path("ro/j.sqlite");
+        QCOMPARE(cli(steady({"read", "-p", sim->slavePath(), "-o", path("ro/got.cfg"), "--journal",
+                             journal}))
+                     .code,
+                 0);
+        QCOMPARE(
+            cli(steady({"write", "-p", sim->slavePath(), path("ro/got.cfg"), "--journal", journal}))
+                .code,
+            0);
+        const QStringList writable = QDir(path("ro")).entryList(QDir::Files);
+        QVERIFY(QFile::setPermissions(
+            journal, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(
+            path("ro"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(sim->slavePath(), QFile::ReadOther | QFile::WriteOther |
+                                                            QFile::ReadOwner | QFile::WriteOwner));
+        // Permissions bind root only as somebody else.
+        const auto asNobody = [] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        };
+        const Run list = cli({"journal", "--json", "--journal", journal}, {}, -1, asNobody);
+        QCOMPARE(list.code, 0);
+        const QJsonArray records = QJsonDocument::fromJson(list.out).array();
+        QCOMPARE(records.size(), 2);
+        const QString readId = QString::number(records[1]["id"].toInteger());
+        const Run shown =
+            cli({"journal", "--show", readId, "--journal", journal}, {}, -1, asNobody);
+        QCOMPARE(shown.code, 0);
+        QVERIFY(shown.out.contains("slave-id:"));
+        sim->clearReceived();
+        const Run restore =
+            cli(steady({"restore", "-p", sim->slavePath(), "--from", readId, "--journal", journal}),
+                {}, -1, asNobody);
+        QCOMPARE(restore.code, 0);
+        QVERIFY2(restore.err.contains("not recorded"), restore.err);
+        QVERIFY(!sim->commands().isEmpty());
+        QCOMPARE(QDir(path("ro")).entryList(QDir::Files), writable);  // nothing left behind
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // journal --sync: exit 5 when the local journal cannot be read; what waits for another
+    // server is named; two syncs at once each report only what they sent.
+    void syncAgainstServer() {
+        const QString url = serverUrl();
+        if (url.isEmpty()) {
+            QVERIFY2(qEnvironmentVariable("QX_REQUIRE_PG") != "1", "no test server");
+            QSKIP("needs the test server (QX_TEST_PG_URL)");
+        }
+        QString error;
+        journal::Target other = journal::Target::parse(url, &error);
+        other.host = "localhost";
+        constexpr int Waiting = 200;
+        QList<journal::Record> mine,
+            theirs{journal::Record::begin(journal::Action::Read, "B", "t")};
+        for (int i = 0; i < Waiting; ++i)
+            mine << journal::Record::begin(journal::Action::Read, QString("A%1").arg(i), "t");
+        QVERIFY(QDir().mkpath(path("data/quellix")));
+        QVERIFY(journalWith("data/quellix/journal.sqlite", mine, url));
+        QVERIFY(journalWith("data/quellix/journal.sqlite", theirs, other.display()));
+        const QStringList sync{"journal", "--sync", "--journal", url};
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+            db.setDatabaseName(path("data/quellix/journal.sqlite"));
+            QSqlQuery query(db);
+            QVERIFY(db.open() && query.exec("BEGIN IMMEDIATE"));
+            const Run locked = cli(sync);
+            QCOMPARE(locked.code, 5);
+            QVERIFY2(locked.err.contains("cannot be read"), locked.err);
+            query.exec("ROLLBACK");
+        }
+        QSqlDatabase::removeDatabase("locker");
+        QList<std::shared_ptr<QProcess>> syncs;
+        for (int i = 0; i < 2; ++i) {
+            auto process = std::make_shared<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_DATA_HOME", path("data"));
+            process->setProcessEnvironment(env);
+            process->start(QStringLiteral(QX_CLI_PATH), sync);
+            syncs << process;
+        }
+        int sent = 0;
+        const QRegularExpression said("(\\d+) sent to .*, 0 still waiting");
+        for (const auto& process : syncs) {
+            QVERIFY(process->waitForFinished(WatchdogMs));
+            QCOMPARE(process->exitCode(), 0);
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            QVERIFY2(err.contains("1 waiting for " + other.display()), qPrintable(err));
+            const QRegularExpressionMatch match = said.match(err);
+            QVERIFY2(match.hasMatch(), qPrintable(err));
+            sent += match.captured(1).toInt();
+        }
+        QCOMPARE(sent, Waiting);
+        journal::Store server(journal::Target::parse(url, &error));
+        QVERIFY2(server.open(&error), qPrintable(error));
+        QCOMPARE(server.list({}, &error).size(), Waiting);
+    }
+
+    // A reason is kept as a code and in English whatever language the run spoke, and shown in
+    // the reader's.
+    void reasonInReadersLanguage() {
+        const QString journal = path("language.sqlite");
+        QVERIFY(writeFile("language.json", ConfigJson::serialize(filled(QStringLiteral("f"), 2))));
+        const QStringList list{"journal", "--journal", journal};
+        const QStringList german[] = {{"LANGUAGE", "de"}, {"LANG", "de_DE.UTF-8"}};
+        for (const QStringList& variable : german)
+            environment.insert(variable[0], variable[1]);
+        const Run run = cli(
+            fast({"verify", "-p", "/nonexist/port", path("language.json"), "--journal", journal}));
+        QCOMPARE(run.code, 3);
+        QVERIFY2(run.err.contains("kann nicht geöffnet werden: "), run.err);
+        const Run inGerman = cli(list);
+        environment.clear();
+        const QJsonArray records =
+            QJsonDocument::fromJson(cli(QStringList(list) << "--json").out).array();
+        QCOMPARE(records.size(), 1);
+        const QString english = records[0]["reason"].toString();
+        QVERIFY2(english.startsWith("cannot open: "), qPrintable(english));
+        QCOMPARE(records[0]["reasonCode"].toString(), "cannot-open");
+        // On one line in the listing; the system's words in whatever language they came.
+        const QString detail = english.mid(QString("cannot open: ").size()).simplified();
+        QVERIFY2(cli(list).out.contains(("failed: cannot open: " + detail).toUtf8()),
+                 cli(list).out);
+        QVERIFY2(inGerman.out.contains(("kann nicht geöffnet werden: " + detail).toUtf8()),
+                 inGerman.out);
+    }
+
+    // A record kept from another port or model is written only with --force; a restore backs
+    // the unit up first unless told not to, and names the record it restored.
+    void restoreChecksTheUnit_data() {
+        QTest::addColumn<QString>("keptFrom");  // PORT: the unit's own
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("actions");  // journaled, oldest first
+        const QString own = "QX-ALARM-1";
+        QTest::newRow("same unit")
+            << "PORT" << own << QStringList() << 0 << QStringList{"backup done", "restore done"};
+        QTest::newRow("same unit, --no-backup")
+            << "PORT" << own << QStringList{"--no-backup"} << 0 << QStringList{"restore done"};
+        QTest::newRow("another port")
+            << "/dev/elsewhere" << own << QStringList() << 2 << QStringList();
+        QTest::newRow("another model")
+            << "PORT"
+            << "QX-OTHER" << QStringList() << 2 << QStringList{"backup failed"};
+        QTest::newRow("another port and model, --force")
+            << "/dev/elsewhere"
+            << "QX-OTHER" << QStringList{"--force"} << 0
+            << QStringList{"backup done", "restore done"};
+    }
+
+    void restoreChecksTheUnit() {
+        QFETCH(QString, keptFrom);
+        QFETCH(QString, model);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, actions);
+        const ConfigurationSet before = filled(QStringLiteral("unit"), 6);
+        const ConfigurationSet kept = filled(QStringLiteral("kept"), 2);
+        UnitSimulator* sim = unit(before);
+        QVERIFY(sim);
+        const QString journal = path(QString("restore-%1.sqlite").arg(QTest::currentDataTag()));
+        journal::Record source = journal::Record::begin(
+            journal::Action::Backup, keptFrom == "PORT" ? sim->slavePath() : keptFrom, "t");
+        source.model = model;
+        source.setConfiguration(kept, 32);
+        QList<journal::Record> records{source};
+        QVERIFY(journalWith(QFileInfo(journal).fileName(), records));
+        const Run run =
+            cli(steady(QStringList{"restore", "-p", sim->slavePath(), "--from",
+                                   QString::number(records[0].id), "--journal", journal} +
+                       options));
+        QCOMPARE(run.code, code);
+        if (code == 2) QVERIFY2(run.err.contains("--force writes it all the same"), run.err);
+        QCOMPARE(sim->configuration(), code == 0 ? kept : before);
+        const QJsonArray listed =
+            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        QStringList got;
+        for (qsizetype i = listed.size() - 2; i >= 0; --i)  // oldest first, the source aside
+            got << listed[i]["action"].toString() + ' ' + listed[i]["outcome"].toString();
+        QCOMPARE(got, actions);
+        if (code == 0) QCOMPARE(listed[0]["sourceId"].toInteger(), records[0].id);
+    }
+
+    // A journal that is off or cannot be written never changes how a transfer ends.
+    void journalNeverStopsATransfer_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("warning");  // empty: none
+        QTest::newRow("turned off")
+            << QStringList{"--journal", path("off.sqlite"), "--no-journal"} << "";
+        QTest::newRow("cannot be written")
+            << QStringList{"--journal", path("got.cfg") + "/j.sqlite"} << "not recorded";
+    }
+
+    void journalNeverStopsATransfer() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, warning);
+        UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
+        QVERIFY(sim);
+        QVERIFY(writeFile("got.cfg", "old"));
+        const Run run = cli(fast({"read", "-p", sim->slavePath(), "-o", path("got.cfg")}) << args);
+        QCOMPARE(run.code, 0);
+        QVERIFY(ConfigDocument::load(path("got.cfg")).ok);
+        QCOMPARE(run.err.count("quellix-cli: journal: "), warning.isEmpty() ? 0 : 1);
+        QVERIFY2(run.err.contains(warning.toUtf8()), run.err);
+        QVERIFY2(!run.err.contains("s3cret"), run.err);
+        QVERIFY(!QFile::exists(path("off.sqlite")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_cli_journal)
+#include "tst_cli_journal.moc"
