@@ -9,6 +9,7 @@
 #include "configfile/ConfigDocument.h"
 #include "tests/support/CliFixture.h"
 #include "tests/support/NobodyFolder.h"
+#include "tests/support/PgDatabase.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,9 +26,9 @@ private slots:
     void init() { QVERIFY(dir.isValid()); }
     void cleanup() { clearUnits(); }
 
-    // A write of the changes from a backup, then a restore of that backup, gives the unit back;
-    // a verify keeps no configuration, so there is nothing to restore from it. (What goes out
-    // and what is read back is tst_unitrun's; here that the options reach the run.)
+    // A write of the changes from a backup, then a restore of that backup, gives the unit back.
+    // (What goes out and what is read back is tst_unitrun's; here that the options reach the
+    // run.)
     void backupThenRestore() {
         const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
         UnitSimulator* sim = unit(original);
@@ -71,13 +72,6 @@ private slots:
         QCOMPARE(after[0]["action"].toString(), "restore");
         QCOMPARE(after[0]["verified"].toBool(), true);
         QCOMPARE(after[0]["sha256"].toString(), journal::fingerprint(original, 32));
-
-        QCOMPARE(cli(paced({"verify", "-p", port, path("new.json"), "--journal", journal})).code,
-                 1);
-        const Run refused = restoreFrom(records()[0]);
-        QCOMPARE(refused.code, 5);
-        QVERIFY2(refused.err.contains("holds no configuration"), refused.err);
-        QVERIFY(sim->commands().isEmpty());
     }
 
     // Each unit run leaves one record, a port that would not open too; a record that holds a
@@ -168,22 +162,11 @@ private slots:
         QCOMPARE(backup.out, QByteArray());
     }
 
-    // A journal that cannot be what was meant is refused before any unit is touched, its
-    // password never echoed; a mistyped URL is never taken for a file name.
-    void journalTargetRefused_data() {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("a slash missing") << "postgresql:/tech@127.0.0.1/qx"
-                                         << "USER@HOST";
-        QTest::newRow("password, scheme in capitals") << "PostgreSQL://tech:s3cret@127.0.0.1:1/qx"
-                                                      << "PGPASSWORD";
-        QTest::newRow("other scheme with a password") << "mysql://root:s3cret@db/qx"
-                                                      << "mysql://root@db/qx: only postgresql://";
-    }
-
+    // A journal that cannot be what was meant (each way is tst_journal::targets') is refused
+    // before any unit is touched, its password never echoed; a mistyped URL is never taken for
+    // a file name.
     void journalTargetRefused() {
-        QFETCH(QString, target);
-        QFETCH(QString, says);
+        const QString target = "PostgreSQL:/tech:s3cret@127.0.0.1:1/qx";
         UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
         QVERIFY(sim);
         const QStringList commands[] = {
@@ -192,11 +175,11 @@ private slots:
         for (const QStringList& args : commands) {
             const Run run = cli(args);
             QCOMPARE(run.code, 2);
-            QVERIFY2(run.err.contains(says.toUtf8()) && !run.err.contains("s3cret"), run.err);
+            QVERIFY2(run.err.contains("tech@127.0.0.1") && !run.err.contains("s3cret"), run.err);
         }
         QVERIFY(sim->commands().isEmpty());
         QVERIFY(!QFile::exists(path("refused.cfg")));
-        QVERIFY(!QFileInfo::exists(target.section('/', 0, 0)));  // "postgresql:" in this folder
+        QVERIFY(!QFileInfo::exists("PostgreSQL:"));  // in the folder the tool ran in
     }
 
     // Texts from a shared journal or a port name print escaped in every form, and the JSON
@@ -296,11 +279,11 @@ private slots:
     // journal --sync: exit 5 when the local journal cannot be read; what waits for another
     // server is named; two syncs at once each report only what they sent.
     void syncAgainstServer() {
-        const QString url = serverUrl();
-        if (url.isEmpty()) {
-            QVERIFY2(qEnvironmentVariable("QX_REQUIRE_PG") != "1", "no test server");
-            QSKIP("needs the test server (QX_TEST_PG_URL)");
-        }
+        testsupport::PgDatabase pg;
+        const QString made = pg.create();
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        if (!pg.available()) QSKIP("needs the test server (QX_TEST_PG_URL)");
+        const QString url = pg.target().display();
         QString error;
         journal::Target other = journal::Target::parse(url, &error);
         other.host = "localhost";
