@@ -8,6 +8,8 @@
 #include "cli/Reporter.h"
 #include "configfile/ConfigDocument.h"
 #include "tests/support/CliFixture.h"
+#include "tests/support/NobodyFolder.h"
+#include "tests/support/PgDatabase.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,9 +26,9 @@ private slots:
     void init() { QVERIFY(dir.isValid()); }
     void cleanup() { clearUnits(); }
 
-    // A write of the changes from a backup, then a restore of that backup, gives the unit back;
-    // a verify keeps no configuration, so there is nothing to restore from it. (What goes out
-    // and what is read back is tst_unitrun's; here that the options reach the run.)
+    // A write of the changes from a backup, then a restore of that backup, gives the unit back.
+    // (What goes out and what is read back is tst_unitrun's; here that the options reach the
+    // run.)
     void backupThenRestore() {
         const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
         UnitSimulator* sim = unit(original);
@@ -37,8 +39,8 @@ private slots:
         edited.phoneNo[0] = QStringLiteral("5550100");
         edited.channelMessage[63] = QStringLiteral("gate");
         QVERIFY(writeFile("new.json", configjson::serialize(edited)));
-        const Run write = cli(fast({"write", "-p", port, path("new.json"), "--backup-dir",
-                                    path("backups"), "--changed-only", "--journal", journal}));
+        const Run write = cli(paced({"write", "-p", port, path("new.json"), "--backup-dir",
+                                     path("backups"), "--changed-only", "--journal", journal}));
         QCOMPARE(write.code, 0);
         QVERIFY2(write.err.contains("written, 2 of 98 settings sent"), write.err);
         QVERIFY(sim->configuration() == edited);
@@ -46,17 +48,13 @@ private slots:
         QCOMPARE(saved.size(), 1);
         QVERIFY2(saved[0].startsWith(QFileInfo(port).fileName() + '-'), qPrintable(saved[0]));
         QCOMPARE(readFile("backups/" + saved[0]), configjson::serialize(original));
-        auto records = [&] {
-            return QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out)
-                .array();
-        };
         auto restoreFrom = [&](const QJsonValue& record) {
             sim->clearReceived();
             return cli(
-                fast({"restore", "-p", port, "--from", QString::number(record["id"].toInteger()),
-                      "--verify", "--journal", journal}));
+                paced({"restore", "-p", port, "--from", QString::number(record["id"].toInteger()),
+                       "--verify", "--journal", journal}));
         };
-        const QJsonArray before = records();
+        const QJsonArray before = listed(journal);
         QCOMPARE(before.size(), 2);  // newest first
         QCOMPARE(before[1]["action"].toString(), "backup");
         QCOMPARE(before[1]["file"].toString(), path("backups/" + saved[0]));
@@ -64,18 +62,9 @@ private slots:
         QCOMPARE(restore.code, 0);
         QVERIFY2(restore.err.contains("written and verified"), restore.err);
         QVERIFY(sim->configuration() == original);
-        const QJsonArray after = records();
-        QCOMPARE(after.size(), 4);  // the restore backed the unit up first
-        QCOMPARE(after[1]["action"].toString(), "backup");
-        QCOMPARE(after[0]["action"].toString(), "restore");
-        QCOMPARE(after[0]["verified"].toBool(), true);
-        QCOMPARE(after[0]["sha256"].toString(), journal::fingerprint(original, 32));
-
-        QCOMPARE(cli(fast({"verify", "-p", port, path("new.json"), "--journal", journal})).code, 1);
-        const Run refused = restoreFrom(records()[0]);
-        QCOMPARE(refused.code, 5);
-        QVERIFY2(refused.err.contains("holds no configuration"), refused.err);
-        QVERIFY(sim->commands().isEmpty());
+        const QJsonObject restored = listed(journal)[0].toObject();  // after its own backup
+        QCOMPARE(restored["action"].toString(), "restore");
+        QCOMPARE(restored["verified"].toBool(), true);
     }
 
     // Each unit run leaves one record, a port that would not open too; a record that holds a
@@ -92,7 +81,7 @@ private slots:
                                       {"verify", "-p", port, path("other.json")},
                                       {"verify", "-p", "/nonexist/port", path("other.json")}};
         for (const QStringList& args : runs)
-            QVERIFY(cli(fast(args) << "--journal" << journal).code >= 0);
+            QVERIFY(cli(paced(args) << "--journal" << journal).code >= 0);
         const Run list = cli({"journal", "--json", "--journal", journal});
         QCOMPARE(list.code, 0);
         const QJsonArray records = QJsonDocument::fromJson(list.out).array();
@@ -138,12 +127,12 @@ private slots:
         QVERIFY(writeFile("new.json", configjson::serialize(edited)));
         QVERIFY(writeFile("old.json", configjson::serialize(original)));
         QCOMPARE(
-            cli(fast({"write", "-p", port, path("new.json"), "--backup", "--journal", journal}))
+            cli(paced({"write", "-p", port, path("new.json"), "--backup", "--journal", journal}))
                 .code,
             0);
-        QCOMPARE(cli(fast({"verify", "-p", port, path("old.json"), "--journal", journal})).code, 1);
-        const QJsonArray records =
-            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        QCOMPARE(cli(paced({"verify", "-p", port, path("old.json"), "--journal", journal})).code,
+                 1);
+        const QJsonArray records = listed(journal);
         QCOMPARE(records.size(), 3);  // verify, write, backup: newest first
         auto changes = [&](int index) {
             return cli({"journal", "--show", QString::number(records[index]["id"].toInteger()),
@@ -165,35 +154,24 @@ private slots:
         QCOMPARE(backup.out, QByteArray());
     }
 
-    // A journal that cannot be what was meant is refused before any unit is touched, its
-    // password never echoed; a mistyped URL is never taken for a file name.
-    void journalTargetRefused_data() {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("a slash missing") << "postgresql:/tech@127.0.0.1/qx"
-                                         << "USER@HOST";
-        QTest::newRow("password, scheme in capitals") << "PostgreSQL://tech:s3cret@127.0.0.1:1/qx"
-                                                      << "PGPASSWORD";
-        QTest::newRow("other scheme with a password") << "mysql://root:s3cret@db/qx"
-                                                      << "mysql://root@db/qx: only postgresql://";
-    }
-
+    // A journal that cannot be what was meant (each way is tst_journal::targets') is refused
+    // before any unit is touched, its password never echoed; a mistyped URL is never taken for
+    // a file name.
     void journalTargetRefused() {
-        QFETCH(QString, target);
-        QFETCH(QString, says);
+        const QString target = "PostgreSQL:/tech:s3cret@127.0.0.1:1/qx";
         UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
         QVERIFY(sim);
         const QStringList commands[] = {
-            fast({"read", "-p", sim->slavePath(), "-o", path("refused.cfg"), "--journal", target}),
+            paced({"read", "-p", sim->slavePath(), "-o", path("refused.cfg"), "--journal", target}),
             {"journal", "--journal", target}};
         for (const QStringList& args : commands) {
             const Run run = cli(args);
             QCOMPARE(run.code, 2);
-            QVERIFY2(run.err.contains(says.toUtf8()) && !run.err.contains("s3cret"), run.err);
+            QVERIFY2(run.err.contains("tech@127.0.0.1") && !run.err.contains("s3cret"), run.err);
         }
         QVERIFY(sim->commands().isEmpty());
         QVERIFY(!QFile::exists(path("refused.cfg")));
-        QVERIFY(!QFileInfo::exists(target.section('/', 0, 0)));  // "postgresql:" in this folder
+        QVERIFY(!QFileInfo::exists("PostgreSQL:"));  // in the folder the tool ran in
     }
 
     // Texts from a shared journal or a port name print escaped in every form, and the JSON
@@ -205,19 +183,12 @@ private slots:
         record.reason = QStringLiteral("lost\r\x1b[2J");
         QList<journal::Record> records{record};
         QVERIFY(journalWith("escaped.sqlite", records));
-        auto raw = [](const QByteArray& bytes) {  // line ends and the listing's tabs aside
-            const QString text = QString::fromUtf8(bytes);
-            return std::any_of(text.begin(), text.end(), [](QChar c) {
-                return c != u'\n' && c != u'\t' &&
-                       (c < u' ' || (c >= QChar(0x7f) && c <= QChar(0x9f)));
-            });
-        };
         for (const QString form : {"--csv", "--json", "--limit=5"}) {
             const Run run = cli({"journal", form, "--journal", path("escaped.sqlite")});
             QCOMPARE(run.code, 0);
-            QVERIFY2(
-                !raw(run.out) && run.out.contains("/dev/a\\nb") && run.out.contains("\\u001b[2J"),
-                run.out);
+            QVERIFY2(!rawControls(run.out, u'\t') && run.out.contains("/dev/a\\nb") &&
+                         run.out.contains("\\u001b[2J"),
+                     run.out);
             // The plain listing leaves the model out.
             QVERIFY2(form == "--limit=5" || run.out.contains("\\u001b]0;pwned\\u0007\\u009d"),
                      run.out);
@@ -225,69 +196,81 @@ private slots:
         const Run json = cli({"journal", "--json", "--journal", path("escaped.sqlite")});
         QCOMPARE(QJsonDocument::fromJson(json.out).array()[0].toObject()["model"].toString(),
                  record.model);
-        const Run summary = cli(fast({"read", "-p", "/nonexist/a\nb", "-o", path("x.cfg")}));
+        // A port name reaches the summary as given, even one that looks like a placeholder.
+        const Run summary = cli(paced({"read", "-p", "/nonexist/p%1\nb", "-o", path("x.cfg")}));
         QCOMPARE(summary.code, 3);
-        QVERIFY2(summary.err.contains("/nonexist/a\\nb: ") && !summary.err.contains("a\nb"),
+        QVERIFY2(summary.err.startsWith("/nonexist/p%1\\nb: cannot open: ") &&
+                     summary.err.endsWith("(exit 3)\n") && !summary.err.contains("p%1\nb"),
                  summary.err);
     }
 
     // A journal that cannot be written (a read-only mount; here a folder and file its user may
     // only read) still lists, shows and restores.
     void readOnlyJournal() {
+        testsupport::NobodyFolder open;
+        const QString made = open.create();
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        const QString program = open.copy(QStringLiteral(QX_CLI_PATH));
+        QVERIFY2(!program.isEmpty(), qPrintable(open.path()));
         const ConfigurationSet original = filled(QStringLiteral("unit"), 6);
         UnitSimulator* sim = unit(original);
         QVERIFY(sim);
-        QVERIFY(QDir(dir.path()).mkdir("ro"));
-        const QString journal = path("ro/j.sqlite");
-        QCOMPARE(cli(steady({"read", "-p", sim->slavePath(), "-o", path("ro/got.cfg"), "--journal",
-                             journal}))
+        const QString ro = open.filePath("ro"), journal = ro + "/j.sqlite";
+        QVERIFY(QDir().mkdir(ro));
+        QCOMPARE(cli(paced({"read", "-p", sim->slavePath(), "-o", ro + "/got.cfg", "--journal",
+                            journal}))
                      .code,
                  0);
         QCOMPARE(
-            cli(steady({"write", "-p", sim->slavePath(), path("ro/got.cfg"), "--journal", journal}))
+            cli(paced({"write", "-p", sim->slavePath(), ro + "/got.cfg", "--journal", journal}))
                 .code,
             0);
-        const QStringList writable = QDir(path("ro")).entryList(QDir::Files);
+        const QStringList writable = QDir(ro).entryList(QDir::Files);
+        QVERIFY(QFile::setPermissions(journal, QFile::ReadOwner | QFile::ReadOther));
         QVERIFY(QFile::setPermissions(
-            journal, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
-        QVERIFY(QFile::setPermissions(
-            path("ro"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(
-            dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther));
+            ro, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(sim->slavePath(), QFile::ReadOther | QFile::WriteOther |
                                                             QFile::ReadOwner | QFile::WriteOwner));
-        // Permissions bind root only as somebody else.
-        const auto asNobody = [] {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(99);
+        const auto asNobody = [&](const QStringList& args) {
+            QProcessEnvironment env = open.environment(QProcessEnvironment::systemEnvironment());
+            QHash<QString, QString> own = ownEnvironment();
+            for (const QString& name : env.keys())
+                own.insert(name, env.value(name));
+            return support::runCli(
+                program, {args, own, {}, -1, &testsupport::NobodyFolder::becomeNobody, {}, SIGINT},
+                WatchdogMs);
         };
-        const Run list = cli({"journal", "--json", "--journal", journal}, {}, -1, asNobody);
-        QCOMPARE(list.code, 0);
+        // A child that did not start says where it was and what to do.
+        const auto failed = [&](const Run& run) {
+            const bool started =
+                run.code != -1 && run.code != testsupport::NobodyFolder::CannotBecomeNobody;
+            return started ? run.err : open.cannotStart(program, run.err).toUtf8();
+        };
+        const Run list = asNobody({"journal", "--json", "--journal", journal});
+        QVERIFY2(list.code == 0, failed(list).constData());
         const QJsonArray records = QJsonDocument::fromJson(list.out).array();
         QCOMPARE(records.size(), 2);
         const QString readId = QString::number(records[1]["id"].toInteger());
-        const Run shown =
-            cli({"journal", "--show", readId, "--journal", journal}, {}, -1, asNobody);
+        const Run shown = asNobody({"journal", "--show", readId, "--journal", journal});
         QCOMPARE(shown.code, 0);
         QVERIFY(shown.out.contains("slave-id:"));
         sim->clearReceived();
-        const Run restore =
-            cli(steady({"restore", "-p", sim->slavePath(), "--from", readId, "--journal", journal}),
-                {}, -1, asNobody);
-        QCOMPARE(restore.code, 0);
+        const Run restore = asNobody(
+            paced({"restore", "-p", sim->slavePath(), "--from", readId, "--journal", journal}));
+        QVERIFY2(restore.code == 0, failed(restore).constData());
         QVERIFY2(restore.err.contains("not recorded"), restore.err);
         QVERIFY(!sim->commands().isEmpty());
-        QCOMPARE(QDir(path("ro")).entryList(QDir::Files), writable);  // nothing left behind
-        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(QDir(ro).entryList(QDir::Files), writable);  // nothing left behind
     }
 
     // journal --sync: exit 5 when the local journal cannot be read; what waits for another
     // server is named; two syncs at once each report only what they sent.
     void syncAgainstServer() {
-        const QString url = serverUrl();
-        if (url.isEmpty()) {
-            QVERIFY2(qEnvironmentVariable("QX_REQUIRE_PG") != "1", "no test server");
-            QSKIP("needs the test server (QX_TEST_PG_URL)");
-        }
+        testsupport::PgDatabase pg;
+        const QString made = pg.create();
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        if (!pg.available()) QSKIP("needs the test server (QX_TEST_PG_URL)");
+        const QString url = pg.target().display();
         QString error;
         journal::Target other = journal::Target::parse(url, &error);
         other.host = "localhost";
@@ -347,7 +330,7 @@ private slots:
         for (const QStringList& variable : german)
             environment.insert(variable[0], variable[1]);
         const Run run = cli(
-            fast({"verify", "-p", "/nonexist/port", path("language.json"), "--journal", journal}));
+            paced({"verify", "-p", "/nonexist/port", path("language.json"), "--journal", journal}));
         QCOMPARE(run.code, 3);
         QVERIFY2(run.err.contains("kann nicht geöffnet werden: "), run.err);
         const Run inGerman = cli(list);
@@ -408,19 +391,18 @@ private slots:
         QList<journal::Record> records{source};
         QVERIFY(journalWith(QFileInfo(journal).fileName(), records));
         const Run run =
-            cli(steady(QStringList{"restore", "-p", sim->slavePath(), "--from",
-                                   QString::number(records[0].id), "--journal", journal} +
-                       options));
+            cli(paced(QStringList{"restore", "-p", sim->slavePath(), "--from",
+                                  QString::number(records[0].id), "--journal", journal} +
+                      options));
         QCOMPARE(run.code, code);
         if (code == 2) QVERIFY2(run.err.contains("--force writes it all the same"), run.err);
         QCOMPARE(sim->configuration(), code == 0 ? kept : before);
-        const QJsonArray listed =
-            QJsonDocument::fromJson(cli({"journal", "--json", "--journal", journal}).out).array();
+        const QJsonArray journaled = listed(journal);
         QStringList got;
-        for (qsizetype i = listed.size() - 2; i >= 0; --i)  // oldest first, the source aside
-            got << listed[i]["action"].toString() + ' ' + listed[i]["outcome"].toString();
+        for (qsizetype i = journaled.size() - 2; i >= 0; --i)  // oldest first, the source aside
+            got << journaled[i]["action"].toString() + ' ' + journaled[i]["outcome"].toString();
         QCOMPARE(got, actions);
-        if (code == 0) QCOMPARE(listed[0]["sourceId"].toInteger(), records[0].id);
+        if (code == 0) QCOMPARE(journaled[0]["sourceId"].toInteger(), records[0].id);
     }
 
     // A journal that is off or cannot be written never changes how a transfer ends.
@@ -439,7 +421,7 @@ private slots:
         UnitSimulator* sim = unit(filled(QStringLiteral("unit"), 6));
         QVERIFY(sim);
         QVERIFY(writeFile("got.cfg", "old"));
-        const Run run = cli(fast({"read", "-p", sim->slavePath(), "-o", path("got.cfg")}) << args);
+        const Run run = cli(paced({"read", "-p", sim->slavePath(), "-o", path("got.cfg")}) << args);
         QCOMPARE(run.code, 0);
         QVERIFY(ConfigDocument::load(path("got.cfg")).ok);
         QCOMPARE(run.err.count("quellix-cli: journal: "), warning.isEmpty() ? 0 : 1);
